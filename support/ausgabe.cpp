@@ -1,0 +1,27 @@
+#include "support/ausgabe.hpp"
+
+#include <iostream>
+
+namespace sorvalin {
+
+void schreibe(std::string_view text) {
+    std::cout.write(text.data(), std::ssize(text));
+}
+
+void schreibezeile(std::string_view text) {
+    schreibe(text);
+    zeilenwechsel();
+}
+
+void zeilenwechsel(int anzahl) {
+    for (int i = 0; i < anzahl; ++i) {
+        schreibe("\n");
+    }
+}
+
+std::string zahlbild(std::int32_t zahl) {
+    const std::string dezimal = std::to_string(zahl);
+    return zahl < 0 ? dezimal : " " + dezimal;
+}
+
+} // namespace sorvalin
