@@ -1,5 +1,7 @@
+#include "grammars/grammatiken.hpp"
 #include "relations/relationen.hpp"
 #include "sets/mengen.hpp"
+#include "tests/grammar_builder.hpp"
 #include "tests/heap.hpp"
 #include "tests/observe.hpp"
 
@@ -59,6 +61,34 @@ TEST(Memory, AnObjectGoesWithItsLastHandle) {
     first = {};
     EXPECT_TRUE(mengen::liegtin(7, second));
     second = {};
+    EXPECT_EQ(heap::live_bytes, before);
+}
+
+TEST(Memory, AHugeGrammarIsRefusedWithTheRightError) {
+    const std::string overflow = "<CONSTRAINT_ERROR grammatiken:N>";
+    const std::string exhausted = "<STORAGE_ERROR heap exhausted>";
+    EXPECT_EQ(observe([] { grammatiken::neuegrammatik(1, int_max); }), overflow);
+    EXPECT_EQ(observe([] { grammatiken::neuegrammatik(int_max, 1); }), overflow);
+    EXPECT_EQ(observe([] { grammatiken::neuegrammatik(1, int_max - 1); }), exhausted);
+    EXPECT_EQ(observe([] { grammatiken::neueregel(int_max); }), exhausted);
+}
+
+TEST(Memory, TheAnalysisStaysWithinTenRelationsAndGivesEverythingBack) {
+    constexpr std::int32_t n = 2000;
+    const std::size_t before = heap::live_bytes;
+    {
+        // One terminal to each nonterminal: the sets are at their largest, and the run is short.
+        std::vector<production> productions;
+        for (std::int32_t nt = 1; nt <= n / 2; ++nt) {
+            productions.push_back({nt, {n / 2 + nt}, 1});
+        }
+        grammatiken::grammatik g = build_grammar(n / 2, n, productions);
+        const std::size_t peak = heap::peak_during([&] {
+            grammatiken::bestimmeinfos(g, false);
+            grammatiken::bestimmeinfos(g, false);
+        });
+        EXPECT_LE(peak, std::size_t{10} * n * n);
+    }
     EXPECT_EQ(heap::live_bytes, before);
 }
 

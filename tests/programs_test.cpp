@@ -62,6 +62,23 @@ TEST_P(Program, FailsWhenItsOutputIsLost) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, Program, testing::Values("quendrix"));
+INSTANTIATE_TEST_SUITE_P(Each, Program, testing::Values("quendrix", "sorvalin", "sorvalin2"));
+
+TEST(GrammarTester, ReportsWhereverTheHeapGivesOut) {
+    const std::string full = expected_output("sorvalin");
+    for (int allocations = 0;; ++allocations) {
+        SCOPED_TRACE(testing::Message() << "after " << allocations << " allocations");
+        const auto [status, out, err] =
+            run("ALLOCATIONS=" + std::to_string(allocations) + " tests/starved_sorvalin");
+        if (status == 0) {
+            EXPECT_GT(allocations, 100) << "the heap is not being starved";
+            EXPECT_EQ(out, full);
+            break;
+        }
+        ASSERT_EQ(status, 1);
+        ASSERT_EQ(err, "\nraised STORAGE_ERROR : heap exhausted\n");
+        ASSERT_EQ(out, full.substr(0, out.size()));
+    }
+}
 
 } // namespace
