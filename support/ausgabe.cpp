@@ -5,7 +5,7 @@
 namespace sorvalin {
 
 void schreibe(std::string_view text) {
-    std::cout.write(text.data(), std::ssize(text));
+    std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 void schreibezeile(std::string_view text) {

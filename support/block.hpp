@@ -17,13 +17,14 @@ namespace sorvalin {
 // A run of truth values, one byte each: 0 or 1.
 using wahrheitswerte = std::span<unsigned char>;
 
-// Allocates `zeilen` rows with one false entry for each element of `grenzen`, and in front of them
-// the record satz{grenzen, eintraege}. Throws speicherfehler if such a block can't be had.
+// Allocates `zeilen` rows with one false entry for each element of `grenzen`, and behind them the
+// record satz{grenzen, eintraege}. Throws speicherfehler if such a block can't be had. The entries
+// come first because the loops over them are fastest on the alignment that the block has.
 template <class satz>
 std::shared_ptr<satz> neuerblock(bereich grenzen, std::uint64_t zeilen) {
     static_assert(std::is_trivially_destructible_v<satz>, "the block is released as plain bytes");
-    constexpr std::size_t vorspann = sizeof(satz) + alignof(satz) - 1;
-    constexpr std::uint64_t hoechstzahl = std::numeric_limits<std::ptrdiff_t>::max() - vorspann;
+    constexpr std::size_t satzraum = sizeof(satz) + alignof(satz) - 1;
+    constexpr std::uint64_t hoechstzahl = std::numeric_limits<std::ptrdiff_t>::max() - satzraum;
 
     // Tested by division, because the product may not fit into 64 bits.
     if (zeilen > 0 && grenzen.groesse() > hoechstzahl / zeilen) {
@@ -32,10 +33,10 @@ std::shared_ptr<satz> neuerblock(bereich grenzen, std::uint64_t zeilen) {
     const auto anzahl = static_cast<std::size_t>(zeilen * grenzen.groesse());
 
     try {
-        const auto block = std::make_shared<unsigned char[]>(vorspann + anzahl);
-        const wahrheitswerte eintraege(block.get() + vorspann, anzahl);
-        void* platz = block.get();
-        std::size_t frei = vorspann;
+        const auto block = std::make_shared<unsigned char[]>(anzahl + satzraum);
+        const wahrheitswerte eintraege(block.get(), anzahl);
+        void* platz = block.get() + anzahl;
+        std::size_t frei = satzraum;
         std::align(alignof(satz), sizeof(satz), platz, frei);
         return std::shared_ptr<satz>(block, new (platz) satz{grenzen, eintraege});
     } catch (const std::bad_alloc&) {
