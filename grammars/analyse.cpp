@@ -19,7 +19,7 @@ constexpr std::int32_t startsymbol = 1;
 
 // Visits the symbols of a word up to and including the first that is not a nonterminal in eps.
 // True if there is no such symbol, that is, if the whole word is nullable.
-bool durchlaufe(symbolfolge auto wort, const menge& eps, const grammatik& g, auto besuche) {
+bool durchlaufe(const symbolfolge auto& wort, const menge& eps, const grammatik& g, auto besuche) {
     for (const std::int32_t zei : wort) {
         besuche(zei);
         const bool isteps = zei <= g->anznt && mengen::liegtin(zei, eps);
