@@ -35,7 +35,7 @@ using paararray = std::vector<paar>;
 // fixed message, given with it below.
 class grundmengenverschieden : public sorvalin::fehler {
 public:
-    explicit grundmengenverschieden(const char* meldung) noexcept
+    explicit grundmengenverschieden(std::string_view meldung) noexcept
         : fehler("RELATIONEN.GRUNDMENGENVERSCHIEDEN", meldung) {}
 };
 
@@ -43,7 +43,7 @@ public:
 // fixed too.
 class elementnichtingrundmenge : public sorvalin::fehler {
 public:
-    explicit elementnichtingrundmenge(const char* meldung) noexcept
+    explicit elementnichtingrundmenge(std::string_view meldung) noexcept
         : fehler("RELATIONEN.ELEMENTNICHTINGRUNDMENGE", meldung) {}
 };
 

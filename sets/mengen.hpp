@@ -13,6 +13,7 @@
 #include "support/verweis.hpp"
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace mengen {
@@ -29,14 +30,14 @@ using intarray = std::vector<std::int32_t>;
 // fixed message, given with it below.
 class grundmengenverschieden : public sorvalin::fehler {
 public:
-    explicit grundmengenverschieden(const char* meldung) noexcept
+    explicit grundmengenverschieden(std::string_view meldung) noexcept
         : fehler("MENGEN.GRUNDMENGENVERSCHIEDEN", meldung) {}
 };
 
 // An element outside the base range was entered, removed or tested. Its messages are fixed too.
 class elementnichtingrundmenge : public sorvalin::fehler {
 public:
-    explicit elementnichtingrundmenge(const char* meldung) noexcept
+    explicit elementnichtingrundmenge(std::string_view meldung) noexcept
         : fehler("MENGEN.ELEMENTNICHTINGRUNDMENGE", meldung) {}
 };
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <exception>
 #include <source_location>
+#include <string_view>
 
 namespace sorvalin {
 
@@ -14,16 +15,15 @@ public:
     const char* name() const noexcept { return vollername; }
 
     // The message, such as "mengen:89".
-    const char* what() const noexcept override { return meldungstext; }
+    const char* what() const noexcept override { return meldungstext.data(); }
 
 protected:
-    // Neither text is copied: pass literals.
-    fehler(const char* name, const char* meldung) noexcept
-        : vollername(name), meldungstext(meldung) {}
+    // The name must be a literal. The message is copied, up to 63 characters of it.
+    fehler(const char* name, std::string_view meldung) noexcept;
 
 private:
     const char* vollername;
-    const char* meldungstext;
+    std::array<char, 64> meldungstext{};
 };
 
 // STORAGE_ERROR: the heap can't supply a new object.
@@ -33,15 +33,11 @@ public:
 };
 
 // CONSTRAINT_ERROR: a null-handle, index, range or overflow check failed. The message is the
-// package's name, a colon and the source line of the check.
+// package's name, a colon and the line of the check, in whichever file that stands: all null
+// handles, for instance, fail on one line of verweis.hpp.
 class prueffehler : public fehler {
 public:
     prueffehler(const char* einheit, std::source_location ort) noexcept;
-
-    const char* what() const noexcept override { return fundstelle.data(); }
-
-private:
-    std::array<char, 32> fundstelle{};
 };
 
 // Throws prueffehler on behalf of the package `einheit` unless the condition holds.
