@@ -3,6 +3,14 @@
 #include "programs/grammatiktester.hpp"
 #include "support/hauptprogramm.hpp"
 
+namespace {
+
+void hauptprogramm() {
+    testegrammatiken(/*ablauf=*/false);
+}
+
+} // namespace
+
 int main() {
-    return sorvalin::fuehreaus([] { testegrammatiken(/*ablauf=*/false); });
+    return sorvalin::fuehreaus(hauptprogramm);
 }

@@ -1,6 +1,6 @@
 // Text output. It goes to std::cout unformatted, so it interleaves with a caller's own output and
-// is the same under any locale, field width or number flags. A failed write throws nothing:
-// fuehreaus looks for it once, at the end of the run.
+// is the same under any locale, field width or number flags. Writes are not checked here:
+// fuehreaus looks for lost output once, at the end of the run.
 #pragma once
 
 #include <cstdint>

@@ -29,13 +29,16 @@ int melde(const fehler& f) {
 
 } // namespace
 
-int fuehreaus(void (*hauptprogramm)()) {
+int fuehreaus(void (&hauptprogramm)()) {
     try {
         hauptprogramm();
     } catch (const fehler& f) {
         return melde(f);
     } catch (const std::bad_alloc&) {
         return melde(speicherfehler());
+    } catch (...) {
+        std::cout.flush();
+        throw;
     }
     return ausgabegelungen() ? 0 : melde(ausgabefehler());
 }

@@ -10,6 +10,7 @@ namespace sorvalin {
 //
 // for the sorvalin::fehler that ended the run. A std::bad_alloc is reported as STORAGE_ERROR, lost
 // output as OUTPUT_ERROR. The report needs no heap, and follows all that was printed before it.
-int fuehreaus(void (*hauptprogramm)());
+// Any other exception passes through, once the output has been flushed.
+int fuehreaus(void (&hauptprogramm)());
 
 } // namespace sorvalin

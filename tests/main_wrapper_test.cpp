@@ -14,7 +14,7 @@ namespace {
 
 // Leaves without flushing anything: only what the wrapper has sent out is seen.
 void run(void (*main_procedure)()) {
-    std::_Exit(sorvalin::fuehreaus(main_procedure));
+    std::_Exit(sorvalin::fuehreaus(*main_procedure));
 }
 
 TEST(MainWrapperDeathTest, ReportsAnErrorAfterWhatWasPrinted) {
@@ -25,6 +25,17 @@ TEST(MainWrapperDeathTest, ReportsAnErrorAfterWhatWasPrinted) {
     };
     EXPECT_EXIT(run(fail_in_mid_line), testing::ExitedWithCode(1),
                 "^printed\nraised MENGEN\\.ELEMENTNICHTINGRUNDMENGE : mengen:66\n$");
+}
+
+TEST(MainWrapperDeathTest, KeepsTheOutputAndPassesOnAForeignException) {
+    const auto throw_a_number = [] {
+        dup2(STDERR_FILENO, STDOUT_FILENO);
+        sorvalin::schreibe("printed");
+        throw 7;
+    };
+    EXPECT_EXIT(
+        try { run(throw_a_number); } catch (int status) { std::_Exit(status); },
+        testing::ExitedWithCode(7), "^printed$");
 }
 
 TEST(MainWrapperDeathTest, LeavesOutAnEmptyMessage) {
