@@ -1,9 +1,9 @@
 // The analysis: first the nullable nonterminals, then three relations between symbols that can be
 // read off single alternatives, and from their closures and products all the other sets.
 
-#include "grammars/folgen.hpp"
 #include "grammars/grammatiken.hpp"
 #include "grammars/protokoll.hpp"
+#include "grammars/sequenzen.hpp"
 #include "relations/relationen.hpp"
 #include "support/bereich.hpp"
 
@@ -48,7 +48,7 @@ void ergaenzeidentitaet(relation& r) {
 
 // A nonterminal is nullable when the head of one of its alternatives is; a tail can be left out.
 // Each pass builds only on what the passes before it have found.
-void berechneeps(const grammatik& g, ablaufprotokoll& protokoll) {
+void berechneeps(grammatik& g, ablaufprotokoll& protokoll) {
     for (bool geaendert = true; geaendert;) {
         const menge alteseps = mengen::kopievon(g->eps);
         geaendert = false;
@@ -80,8 +80,7 @@ void berechneend(relation& r, const grammatik& g) {
     for (const alternative& a : alternativen(g)) {
         verbinde(a->lhs, rechteseite(a) | std::views::reverse, r, g);
         if (a->wdh > 0) {
-            // Not pflichtteil: this is where a wdh above laenge+1 fails.
-            verbinde(a->lhs, teilwort(a, 1, a->wdh - 1) | std::views::reverse, r, g);
+            verbinde(a->lhs, vorwiederholung(a) | std::views::reverse, r, g);
         }
     }
 }
@@ -111,8 +110,10 @@ void liesab(const relation& r, mengenarray& ziel, const grammatik& g) {
     }
 }
 
-// Makes m a new set: the input symbols with which a word can begin.
-void setzeauffirst(menge& m, const symbolfolge auto& wort, const grammatik& g) {
+// Makes m a new look-ahead set: the input symbols with which `wort` can begin and, if the part of
+// it that must occur is nullable, those that can follow lhs.
+void setzevorschau(menge& m, const symbolfolge auto& wort, const symbolfolge auto& pflicht,
+                   std::int32_t lhs, const grammatik& g) {
     m = mengen::leermengeauf(g->anznt + 1, g->ende);
     durchlaufe(wort, g->eps, g, [&](std::int32_t zei) {
         if (zei > g->anznt) {
@@ -121,21 +122,18 @@ void setzeauffirst(menge& m, const symbolfolge auto& wort, const grammatik& g) {
             mengen::hinzu(m, g->firstm[zei]);
         }
     });
+    if (alleseps(pflicht, g->eps, g)) {
+        mengen::hinzu(m, g->follow[lhs]);
+    }
 }
 
-// A parser chooses an alternative, or one more round of its tail, on the symbols with which that
-// can begin; and, if it can be empty, on those that can follow the left side.
-void berechnevorschau(const grammatik& g) {
+// A parser that chooses an alternative is bound to its head alone; one that chooses another round
+// of the tail is bound to the whole tail.
+void berechnevorschau(grammatik& g) {
     for (const alternative& a : alternativen(g)) {
-        setzeauffirst(a->ll, rechteseite(a), g);
-        if (alleseps(pflichtteil(a), g->eps, g)) {
-            mengen::hinzu(a->ll, g->follow[a->lhs]);
-        }
+        setzevorschau(a->ll, rechteseite(a), pflichtteil(a), a->lhs, g);
         if (a->wdh > 0) {
-            setzeauffirst(a->ll2, wiederholung(a), g);
-            if (alleseps(wiederholung(a), g->eps, g)) {
-                mengen::hinzu(a->ll2, g->follow[a->lhs]);
-            }
+            setzevorschau(a->ll2, wiederholung(a), wiederholung(a), a->lhs, g);
         }
     }
 }

@@ -1,7 +1,7 @@
 // The listing of a grammar.
 
-#include "grammars/folgen.hpp"
 #include "grammars/grammatiken.hpp"
+#include "grammars/sequenzen.hpp"
 #include "grammars/zeilen.hpp"
 #include "support/ausgabe.hpp"
 

@@ -68,23 +68,21 @@ void ablaufprotokoll::epsfertig() const {
 }
 
 void ablaufprotokoll::anfangfertig(const relation& anfang) const {
-    if (ablauf) {
-        druckeueberschrift("Relation Anfang+Id:", '=');
-        druckerelation(anfang, g);
-    }
+    relationfertig("Relation Anfang+Id:", anfang);
 }
 
 void ablaufprotokoll::endefertig(const relation& ende) const {
-    if (ablauf) {
-        druckeueberschrift("Relation Ende+Id:", '=');
-        druckerelation(ende, g);
-    }
+    relationfertig("Relation Ende+Id:", ende);
 }
 
 void ablaufprotokoll::nebenfertig(const relation& neben) const {
+    relationfertig("Relation Neben:", neben);
+}
+
+void ablaufprotokoll::relationfertig(std::string_view ueberschrift, const relation& r) const {
     if (ablauf) {
-        druckeueberschrift("Relation Neben:", '=');
-        druckerelation(neben, g);
+        druckeueberschrift(ueberschrift, '=');
+        druckerelation(r, g);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "relations/relationen.hpp"
 
 #include <cstdint>
+#include <string_view>
 
 namespace grammatiken {
 
@@ -33,6 +34,7 @@ public:
 
 private:
     void druckeeps();
+    void relationfertig(std::string_view ueberschrift, const relationen::relation& r) const;
 
     grammatik g;
     bool ablauf;

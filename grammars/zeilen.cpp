@@ -1,6 +1,6 @@
 #include "grammars/zeilen.hpp"
 
-#include "grammars/folgen.hpp"
+#include "grammars/sequenzen.hpp"
 #include "support/ausgabe.hpp"
 #include "support/bereich.hpp"
 
@@ -68,8 +68,7 @@ void druckeregelzeile(const std::string& vorspann, std::int32_t nt, const altern
     if (a->wdh == 0) {
         druckewort(rechteseite(a), g);
     } else {
-        // Not pflichtteil, which would let a wdh above laenge+1 pass.
-        druckewort(teilwort(a, 1, a->wdh - 1), g);
+        druckewort(vorwiederholung(a), g);
         schreibe("{ ");
         druckewort(wiederholung(a), g);
         schreibe("}");

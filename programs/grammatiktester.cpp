@@ -17,7 +17,7 @@ std::int32_t anzahl(const auto& tabelle) {
     return static_cast<std::int32_t>(tabelle.size());
 }
 
-void fuelle(const grammatik& g, const beispiel& vorlage) {
+void fuelle(grammatik& g, const beispiel& vorlage) {
     g->name = vorlage.name;
     for (std::int32_t zei = 0; const std::string_view text : vorlage.texte) {
         g->text[++zei] = text;

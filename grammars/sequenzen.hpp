@@ -50,9 +50,16 @@ inline auto rechteseite(const alternative& a) {
     return teilwort(a, 1, a->laenge);
 }
 
-// The head: the symbols that occur exactly once, which without a tail is all of them.
+// The head: the symbols that occur exactly once, which without a tail is all of them. It stays
+// within rhs, whatever wdh is.
 inline auto pflichtteil(const alternative& a) {
     return teilwort(a, 1, a->wdh > 0 ? std::min(a->wdh - 1, a->laenge) : a->laenge);
+}
+
+// The head of an alternative that has a tail, taking wdh at its word: this is the walk on which a
+// wdh above laenge+1 fails.
+inline auto vorwiederholung(const alternative& a) {
+    return teilwort(a, 1, a->wdh - 1);
 }
 
 // The tail of an alternative that has one.
