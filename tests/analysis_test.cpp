@@ -100,10 +100,12 @@ TEST(Analysis, ASecondRunAddsToTheSetsButMakesNewLookAheads) {
     const mengen::menge old_ll2 = with_tail->ll2;
 
     with_tail->rhs[1] = 3;
+    eintrag(2, g->follow[1]);
     bestimmeinfos(g, false);
 
     EXPECT_EQ(letters(first, g), "ab");
-    EXPECT_EQ(letters(with_tail->ll, g), "b#");
+    EXPECT_EQ(letters(g->follow[1], g), "a#");
+    EXPECT_EQ(letters(with_tail->ll, g), "ab#");
     EXPECT_EQ(letters(with_tail->ll2, g), "b");
     EXPECT_EQ(letters(old_ll, g), "a#");
     EXPECT_EQ(letters(old_ll2, g), "a");
@@ -159,7 +161,8 @@ TEST(Analysis, AMalformedGrammarFailsInThePhaseThatMeetsTheFault) {
         {wide_follow, "Berechnung der LL", "<MENGEN.GRUNDMENGENVERSCHIEDEN mengen:132>"},
     };
     const std::string full = trace(sound());
-    for (const auto& [g, next, error] : cases) {
+    for (int i = 0; const auto& [g, next, error] : cases) {
+        SCOPED_TRACE(testing::Message() << "case " << i++ << ", up to " << next);
         EXPECT_EQ(trace(g), full.substr(0, full.find(next)) + error);
     }
 }

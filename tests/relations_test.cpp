@@ -132,8 +132,8 @@ TEST(Relations, RefusePairsOutsideTheBaseRange) {
 
 TEST(Relations, AListIsEnteredUpToItsFirstBadPair) {
     relation r = leerrelationauf(1, 3);
-    EXPECT_THROW(eintragen({{1, 2}, {9, 9}, {2, 2}}, r), elementnichtingrundmenge);
-    EXPECT_EQ(pairs_of(r), (pairs{{1, 2}}));
+    EXPECT_THROW(eintragen({{1, 2}, {3, 1}, {9, 9}, {2, 2}}, r), elementnichtingrundmenge);
+    EXPECT_EQ(pairs_of(r), (pairs{{1, 2}, {3, 1}}));
 }
 
 TEST(Relations, RefuseOperandsWithOtherBounds) {
