@@ -19,11 +19,11 @@ need_command() {
 
 # need_header HEADER PACKAGE
 need_header() {
-    "${CXX:-c++}" -E -x c++ - <<<"#include <$1>" &>/dev/null || install_package "$2"
+    ${CXX:-c++} -E -x c++ - <<<"#include <$1>" &>/dev/null || install_package "$2"
 }
 
 need_build_tools() {
-    need_command "${CXX:-c++}" g++
+    [[ -n ${CXX:-} ]] || need_command c++ g++
     need_command make
     need_command cmake
 }
