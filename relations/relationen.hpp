@@ -1,4 +1,5 @@
-// Binary relations over a base range von..bis that is fixed when the relation is created.
+// Relations between integers. Each relation pairs up the elements of its base range, von..bis,
+// which never changes.
 //
 // A `relation` is a handle. Its copies share one relation, which lives until the last of them
 // goes. A handle is null by default, and an operation that needs the relation behind a null handle
@@ -39,8 +40,7 @@ public:
         : fehler("RELATIONEN.GRUNDMENGENVERSCHIEDEN", meldung) {}
 };
 
-// A pair with a component outside the base range was entered, removed or tested. Its messages are
-// fixed too.
+// An operation on a pair was given a number that the base range lacks. Its messages are fixed too.
 class elementnichtingrundmenge : public sorvalin::fehler {
 public:
     explicit elementnichtingrundmenge(std::string_view meldung) noexcept
@@ -69,7 +69,7 @@ relation transponiere(const relation& r);
 // The union, as a new relation. Throws grundmengenverschieden, "relationen:96".
 relation operator+(const relation& r1, const relation& r2);
 
-// The product, as a new relation: it holds (i, j) when some k has (i, k) in r1 and (k, j) in r2.
+// The product, as a new relation: where one step in r1 and then one step in r2 can lead.
 // Throws grundmengenverschieden, "relationen:113".
 relation operator*(const relation& r1, const relation& r2);
 
@@ -77,7 +77,7 @@ relation operator*(const relation& r1, const relation& r2);
 std::int32_t von(const relation& r);
 std::int32_t bis(const relation& r);
 
-// The transitive closure, as a new relation. It holds (i, i) only if i lies on a cycle of r.
+// The transitive closure, as a new relation. It is not reflexive: (i, i) needs a cycle in r.
 relation warshall(const relation& r);
 
 // Adds the pairs of r2 to r1. Throws grundmengenverschieden, "relationen:167".

@@ -1,4 +1,4 @@
-// Finite sets of integers over a base range von..bis that is fixed when the set is created.
+// Sets of integers. Each set draws its members from its base range, von..bis, which never changes.
 //
 // A `menge` is a handle. Its copies share one set, which lives until the last of them goes;
 // kopievon makes an independent set. A handle is null by default, and an operation that needs the
@@ -34,7 +34,7 @@ public:
         : fehler("MENGEN.GRUNDMENGENVERSCHIEDEN", meldung) {}
 };
 
-// An element outside the base range was entered, removed or tested. Its messages are fixed too.
+// An operation on an element was given one that the base range lacks. Its messages are fixed too.
 class elementnichtingrundmenge : public sorvalin::fehler {
 public:
     explicit elementnichtingrundmenge(std::string_view meldung) noexcept
