@@ -127,8 +127,7 @@ void setzevorschau(menge& m, const symbolfolge auto& wort, const symbolfolge aut
     }
 }
 
-// A parser that chooses an alternative is bound to its head alone; one that chooses another round
-// of the tail is bound to the whole tail.
+// Of an alternative only the head must occur; a round of its tail is always the whole tail.
 void berechnevorschau(grammatik& g) {
     for (const alternative& a : alternativen(g)) {
         setzevorschau(a->ll, rechteseite(a), pflichtteil(a), a->lhs, g);

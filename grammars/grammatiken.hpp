@@ -68,8 +68,8 @@ using integerarray = liste<std::int32_t>;
 // One right-hand side. With wdh > 0 it ends in a repetition tail, rhs[wdh..laenge], which may occur
 // any number of times or not at all: `Term { + Term }` has three symbols and wdh = 2.
 struct alternativen_rec {
-    alternativen_rec(std::int32_t links, std::vector<std::int32_t> rechts,
-                     std::int32_t wiederholtab, mengen::menge vorschau, mengen::menge vorschau2);
+    alternativen_rec(std::int32_t links, std::vector<std::int32_t> rechts, std::int32_t wdhbeginn,
+                     mengen::menge vorschau, mengen::menge vorschau2);
 
     const std::int32_t laenge;
     nichtnegativ lhs;  // the nonterminal whose rule holds this alternative

@@ -37,9 +37,9 @@ sorvalin::verweis<satz, einheit> erzeuge(typen... argumente) {
 } // namespace
 
 alternativen_rec::alternativen_rec(std::int32_t links, std::vector<std::int32_t> rechts,
-                                   std::int32_t wiederholtab, mengen::menge vorschau,
+                                   std::int32_t wdhbeginn, mengen::menge vorschau,
                                    mengen::menge vorschau2)
-    : laenge(geprueftelaenge(rechts.size())), lhs(links), rhs(std::move(rechts)), wdh(wiederholtab),
+    : laenge(geprueftelaenge(rechts.size())), lhs(links), rhs(std::move(rechts)), wdh(wdhbeginn),
       ll(std::move(vorschau)), ll2(std::move(vorschau2)) {}
 
 regel_rec::regel_rec(std::int32_t alternativenzahl) : anzahl(alternativenzahl), alt(anzahl) {}
