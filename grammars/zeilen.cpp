@@ -30,7 +30,7 @@ void druckeelemente(const symbolfolge auto& kandidaten, const mengen::menge& m,
                     const grammatik& g) {
     for (const std::int32_t zei : kandidaten) {
         if (mengen::liegtin(zei, m)) {
-            schreibe(' ' + txt(zei, g));
+            schreibe(' ' + txt(zei, g)); // with " ", GCC 12 gives a false -Wrestrict
         }
     }
 }

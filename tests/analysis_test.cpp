@@ -129,7 +129,7 @@ TEST(Analysis, AMalformedGrammarFailsInThePhaseThatMeetsTheFault) {
     const std::string not_in_set = "<MENGEN.ELEMENTNICHTINGRUNDMENGE mengen:66>";
     const std::string not_in_relation = "<RELATIONEN.ELEMENTNICHTINGRUNDMENGE relationen:31>";
 
-    // Each fault lies in the rule of A, and the trace stops where the sound grammar's reads `next`.
+    // Each case spoils one grammar, whose trace then stops where the sound one goes on with `next`.
     const auto sound = [] { return grammar("SA", "a", {"S:", "A:aaa"}); };
     const auto with = [&](const alternative& a) {
         grammatik g = sound();
