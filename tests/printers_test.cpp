@@ -51,11 +51,13 @@ TEST(Printers, StopAtANullGrammarOrRule) {
     EXPECT_EQ(observe([] { druckeinfos({}); }),
               "\nGrammatik-Infos:\n++++++++++++++++\n\nEpsilonsymbole:\n   {" + failed_check);
 
-    const grammatik g = grammar("SA", "a", {"S:a"});
+    // The alternative is all tail, and still has a line for each of its two look-ahead sets.
+    const grammatik g = grammar("SA", "a", {"S:{a}"});
     g->regeln[2] = {};
-    EXPECT_EQ(behind("Regeln:\n\n", observe([&] { drucke(g); })), "   S -> a \n\n" + failed_check);
+    EXPECT_EQ(behind("Regeln:\n\n", observe([&] { drucke(g); })),
+              "   S -> { a }\n\n" + failed_check);
     EXPECT_EQ(behind("LL-Vorschau-Mengen:\n\n", observe([&] { druckeinfos(g); })),
-              "zu S -> a \n   {  }\n\n\n" + failed_check);
+              "zu S -> { a }\n   {  }\n   {  }\n\n\n" + failed_check);
 }
 
 TEST(Results, ASetLineScansTheGrammarsInputSymbols) {
