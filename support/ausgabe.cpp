@@ -5,6 +5,7 @@
 namespace sorvalin {
 
 void schreibe(std::string_view text) {
+    const std::ios_base::Init stroeme; // before main, std::cout may not have been constructed yet
     std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 

@@ -10,7 +10,8 @@ namespace sorvalin {
 //
 // for the sorvalin::fehler that ended the run. A std::bad_alloc is reported as STORAGE_ERROR, lost
 // output as OUTPUT_ERROR. The report needs no heap, and follows all that was printed before it.
-// Any other exception passes through, once the output has been flushed.
+// If std::cout is set to throw, its exception counts as lost output. Any other exception passes
+// through, once the output has been flushed.
 int fuehreaus(void (&hauptprogramm)());
 
 } // namespace sorvalin

@@ -64,6 +64,19 @@ TEST_P(Program, FailsWhenItsOutputIsLost) {
 
 INSTANTIATE_TEST_SUITE_P(Each, Program, testing::Values("quendrix", "sorvalin", "sorvalin2"));
 
+TEST(BeforeMain, PrintingWorks) {
+    const auto [status, out, err] = run("tests/print_before_main");
+    EXPECT_EQ(out, "{ }");
+    EXPECT_EQ(err, "");
+    EXPECT_EQ(status, 0);
+}
+
+TEST(BeforeMain, AnErrorIsReported) {
+    const outcome result = run("tests/fail_before_main");
+    EXPECT_EQ(result.err, "\nraised STORAGE_ERROR : heap exhausted\n");
+    EXPECT_EQ(result.status, 1);
+}
+
 TEST(GrammarTester, ReportsWhereverTheHeapGivesOut) {
     const std::string full = expected_output("sorvalin");
     for (int allocations = 0;; ++allocations) {
